@@ -1,0 +1,504 @@
+// A store on a PostgreSQL server: its address, making and refusing it,
+// moving a store there and back, several counters at once, and the server
+// going away in the middle of a checkout. Runs against the test server.
+#include "TestSupport.h"
+
+#include "SampleStore.h"
+#include "counter/CheckoutStore.h"
+#include "counter/frmCheckout.h"
+#include "data/Schema.h"
+#include "data/ServerStore.h"
+#include "data/StoreCopy.h"
+#include "data/StoreFile.h"
+#include "data/StoreLocation.h"
+#include "returns/ReturnsStore.h"
+#include "stock/CatalogueStore.h"
+#include "stock/InventoryStore.h"
+
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMutex>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <latch>
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDate Today(2026, 3, 1);
+
+// Every row of every table of the store at `location`, in one order.
+QStringList contents(const QString &location)
+{
+    QStringList out;
+    const QString name = u"contents"_s;
+    {
+        QString error;
+        QSqlDatabase db = Database::connect(name, location, &error);
+        if (!db.isOpen())
+            qFatal("cannot open %s: %s", qPrintable(location), qPrintable(error));
+        for (const auto &[table, columns] : StoreFile::expectedColumns(Schema::Version)) {
+            QSqlQuery q(db);
+            const QString list = columns.join(u", "_s);
+            if (!q.exec(u"SELECT %1 FROM %2 ORDER BY %1"_s.arg(list, table)))
+                qFatal("%s", qPrintable(q.lastError().text()));
+            QStringList rows;
+            while (q.next()) {
+                QStringList cells;
+                for (int c = 0; c < columns.size(); ++c)
+                    cells << (q.value(c).isNull() ? u"NULL"_s : q.value(c).toString());
+                rows << cells.join(u'|');
+            }
+            out << table + u": "_s + rows.join(u"; "_s);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return out;
+}
+
+// A database of its own on the test server, dropped at the end.
+struct ServerDatabase
+{
+    ServerDatabase() : address(newServerDatabase()) {}
+    ~ServerDatabase() { dropServerDatabase(address); }
+    QString address;
+};
+
+// Runs `work(i)` on `n` threads at once, each with its own connections.
+void onThreads(int n, const std::function<void(int)> &work)
+{
+    std::latch start(n);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < n; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            work(i);
+        });
+    for (std::thread &t : threads)
+        t.join();
+}
+
+BillLine::Parsed rentLine(qint32 tape) { return {BillLine::Kind::Rent, tape, 0}; }
+BillLine::Parsed buyLine(qint32 item, qint32 quantity) { return {BillLine::Kind::Buy, item, quantity}; }
+
+} // namespace
+
+class tst_ServerStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Every case here needs the server: without it the run fails.
+        qputenv("VIDEOSTORE_TEST_ENGINE", "postgresql");
+        testServerAddress();
+    }
+
+    void addressesAreTakenApart()
+    {
+        QString problem;
+        auto server = StoreLocation::parseServer(u"postgresql://clerk@shop-pc:5433/video?sslmode=require"_s);
+        QVERIFY(server);
+        QCOMPARE(server->user, u"clerk"_s);
+        QCOMPARE(server->host, u"shop-pc"_s);
+        QCOMPARE(server->port, 5433);
+        QCOMPARE(server->database, u"video"_s);
+        QCOMPARE(server->options, QStringList{u"sslmode=require"_s});
+        server = StoreLocation::parseServer(u"postgres:///video?host=/run/post%20gresql&port=5434&user=ann"_s);
+        QVERIFY(server);
+        QCOMPARE(server->host, u"/run/post gresql"_s);
+        QCOMPARE(server->port, 5434);
+        QCOMPARE(server->user, u"ann"_s);
+        server = StoreLocation::parseServer(u"postgresql://%2Fvar%2Frun%2Fpostgresql/video"_s);
+        QVERIFY(server);
+        QCOMPARE(server->host, u"/var/run/postgresql"_s);
+        server = StoreLocation::parseServer(u"postgresql://[::1]:6000/v"_s);
+        QVERIFY(server && server->host == u"::1"_s && server->port == 6000);
+
+        // A password in the address is refused, and never shown again.
+        for (const QString &bad : {u"postgresql://clerk:s3cret@shop-pc/video"_s,
+                                   u"postgresql://clerk@shop-pc/video?password=s3cret"_s}) {
+            QVERIFY(!StoreLocation::parseServer(bad, &problem));
+            QVERIFY2(problem.contains(u".pgpass"_s), qPrintable(problem));
+            QVERIFY(!StoreLocation::shown(bad).contains(u"s3cret"_s));
+            QVERIFY(!ServerStore::prepare(bad).message.contains(u"s3cret"_s));
+        }
+        QVERIFY(!StoreLocation::parseServer(u"postgresql://h/v?port=none"_s, &problem));
+        QVERIFY(!StoreLocation::parseServer(u"postgresql://h/v?options=-c%20x%3Dy"_s, &problem));
+        QVERIFY2(problem.contains(u"\"options\""_s), qPrintable(problem));
+        QVERIFY(!StoreLocation::isServer(u"/home/shop/postgresql.db"_s));
+    }
+
+    void emptyDatabaseGetsTheStoreAndOthersAreRefusedUntouched()
+    {
+        ServerDatabase empty;
+        StoreFile::Inspection check = ServerStore::inspect(empty.address);
+        QVERIFY(check.problem.contains(u"no store yet"_s));
+        StoreFile::Outcome made = ServerStore::prepare(empty.address);
+        QVERIFY2(made.ok && made.created, qPrintable(made.message));
+        QCOMPARE(valueIn(empty.address, u"SELECT COUNT(*) FROM Categories"_s).toInt(), 5);
+        QCOMPARE(valueIn(empty.address, u"SELECT FirstName FROM tblMembers WHERE CustomerNumber = 0"_s).toString(),
+                 u"Walk-in"_s);
+        check = ServerStore::inspect(empty.address);
+        QVERIFY2(check.problem.isEmpty(), qPrintable(check.problem));
+        QCOMPARE(check.version, Schema::Version);
+        // Money past what 32 bits hold is kept exactly.
+        valueIn(empty.address, u"UPDATE tblMembers SET FeesOwing = 9000000000000 WHERE CustomerNumber = 0"_s);
+        made = ServerStore::prepare(empty.address);
+        QVERIFY(made.ok && !made.created);
+
+        // An older store is brought up to date in one go; a newer one refused.
+        valueIn(empty.address, u"DROP INDEX ixRentalsRental"_s);
+        valueIn(empty.address, u"UPDATE tblVersion SET Version = 0"_s);
+        QVERIFY(ServerStore::prepare(empty.address).ok);
+        QCOMPARE(valueIn(empty.address, u"SELECT Version FROM tblVersion"_s).toInt(), Schema::Version);
+        QCOMPARE(valueIn(empty.address, u"SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'ixrentalsrental'"_s)
+                     .toInt(),
+                 1);
+        valueIn(empty.address, u"UPDATE tblVersion SET Version = 99"_s);
+        made = ServerStore::prepare(empty.address);
+        QVERIFY(!made.ok);
+        QVERIFY2(made.message.contains(u"newer version"_s), qPrintable(made.message));
+
+        ServerDatabase other;
+        valueIn(other.address, u"CREATE TABLE invoices (id INTEGER)"_s);
+        made = ServerStore::prepare(other.address);
+        QVERIFY(!made.ok);
+        QVERIFY2(made.message.contains(u"not a Video Store database"_s), qPrintable(made.message));
+        QCOMPARE(valueIn(other.address, u"SELECT COUNT(*) FROM information_schema.tables WHERE table_schema = "
+                                        "'public'"_s)
+                     .toInt(),
+                 1);
+
+        ServerDatabase partial;
+        QVERIFY(ServerStore::prepare(partial.address).ok);
+        valueIn(partial.address, u"ALTER TABLE tblVideos DROP COLUMN SalePrice"_s);
+        made = ServerStore::prepare(partial.address);
+        QVERIFY(!made.ok);
+        QVERIFY2(made.message.contains(u"no column SalePrice"_s), qPrintable(made.message));
+
+        // A server that is not there, or that does not know this counter's
+        // user, told as such at start-up and at the counter.
+        const StoreFile::Outcome nowhere = ServerStore::prepare(u"postgresql:///video?host=/nonexistent"_s);
+        QVERIFY(!nowhere.ok);
+        QVERIFY2(nowhere.message.contains(u"cannot be reached"_s), qPrintable(nowhere.message));
+        CheckoutStore unreachable(u"postgresql:///video?host=/nonexistent"_s);
+        QVERIFY(unreachable.item(1).failed);
+        QCOMPARE(unreachable.lastError().kind, DbError::Kind::Unreachable);
+        QVERIFY(unreachable.lastError().clerkText().startsWith(u"The store's database server cannot be reached"_s));
+        QString stranger = empty.address;
+        stranger.replace(u"postgres@"_s, u"stranger@"_s);
+        const StoreFile::Outcome refused = ServerStore::prepare(stranger);
+        QVERIFY(!refused.ok);
+        QVERIFY2(refused.message.contains(u"refused the login"_s), qPrintable(refused.message));
+        CheckoutStore unknown(stranger);
+        QVERIFY(unknown.item(1).failed);
+        QCOMPARE(unknown.lastError().kind, DbError::Kind::LoginRefused);
+    }
+
+    void demoStoreCopiedToServerAndBackIsIdentical()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(u"video.db"_s);
+        QString error;
+        QVERIFY2(SampleStore::write(file, SampleStore::Size::Demo, false, nullptr, nullptr, &error), qPrintable(error));
+        ServerDatabase server;
+        QStringList tablesSeen;
+        StoreCopy::Outcome copied = StoreCopy::copy(file, server.address, [&](const QString &table, qint64, qint64) {
+            if (!tablesSeen.contains(table))
+                tablesSeen << table;
+        });
+        QVERIFY2(copied.ok, qPrintable(copied.message));
+        QCOMPARE(tablesSeen.size(), Schema::tableNames().size());
+        const QStringList original = contents(file);
+        QCOMPARE(contents(server.address), original);
+        QVERIFY(ServerStore::inspect(server.address).problem.isEmpty());
+
+        const QString back = dir.filePath(u"back.db"_s);
+        copied = StoreCopy::copy(server.address, back);
+        QVERIFY2(copied.ok, qPrintable(copied.message));
+        const QStringList returned = contents(back);
+        for (int i = 0; i < original.size(); ++i)
+            QCOMPARE(returned[i], original[i]);
+        QVERIFY(StoreFile::inspect(back, StoreFile::Depth::Everything).problem.isEmpty());
+
+        // Never over something: a store already there, or a file.
+        copied = StoreCopy::copy(file, server.address);
+        QVERIFY(!copied.ok);
+        QVERIFY2(copied.message.contains(u"not empty"_s), qPrintable(copied.message));
+        QCOMPARE(contents(server.address), original);
+        copied = StoreCopy::copy(server.address, back);
+        QVERIFY(!copied.ok && copied.message.contains(u"already exists"_s));
+    }
+
+    void manyCountersOnTheSameTapesAndLastUnits_data()
+    {
+        QTest::addColumn<int>("counters");
+        QTest::newRow("two") << 2;
+        QTest::newRow("ten") << 10;
+    }
+
+    void manyCountersOnTheSameTapesAndLastUnits()
+    {
+        QFETCH(int, counters);
+        TestStore s;
+        s.addMovie(10, u"Alien"_s, 2, 1);
+        for (int tape = 1001; tape <= 1004; ++tape)
+            s.addTape(tape, 10);
+        s.addItem(8, u"Licorice"_s, u"1.25"_s, 5);
+        for (int m = 1; m <= counters; ++m)
+            s.addMember(m, u"First"_s, u"Last %1"_s.arg(m));
+
+        // Every counter tries every tape, each with a unit of the last five.
+        std::vector<int> done(counters), refused(counters), failed(counters);
+        QStringList otherErrors;
+        QMutex mutex;
+        onThreads(counters, [&](int i) {
+            CheckoutStore store(s.path());
+            for (int tape = 1001; tape <= 1004; ++tape) {
+                if (store.recordCheckout({i + 1, Today, {rentLine(tape), buyLine(8, 1)}})) {
+                    ++done[i];
+                } else if (store.lastError().kind == DbError::Kind::Conflict) {
+                    ++refused[i];
+                } else {
+                    ++failed[i];
+                    const QMutexLocker lock(&mutex);
+                    otherErrors << store.lastError().clerkText();
+                }
+            }
+        });
+        QVERIFY2(otherErrors.isEmpty(), qPrintable(otherErrors.join(u" | "_s)));
+        int checkouts = 0, conflicts = 0;
+        for (int i = 0; i < counters; ++i) {
+            checkouts += done[i];
+            conflicts += refused[i];
+        }
+        // Each tape once, the rest refused with the other counter named.
+        QCOMPARE(checkouts, 4);
+        QCOMPARE(conflicts, 4 * counters - 4);
+        QCOMPARE(s.count(u"tblRentals"_s), 4);
+        QCOMPARE(s.value(u"SELECT COUNT(DISTINCT RentalID) FROM tblRentals"_s).toInt(), 4);
+        QCOMPARE(s.value(u"SELECT COUNT(DISTINCT SaleID) FROM tblReceipts"_s).toInt(), 4);
+        QCOMPARE(s.value(u"SELECT Quantity FROM tblInventory WHERE InventoryID = 8"_s).toInt(), 1);
+        QCOMPARE(s.count(u"tblVideos"_s, u"InStore = 1"_s), 0);
+
+        // The last unit, and one more than there is.
+        onThreads(counters, [&](int i) {
+            CheckoutStore store(s.path());
+            done[i] = store.recordCheckout({i + 1, Today, {buyLine(8, 1)}});
+            const QString message = store.lastError().clerkText();
+            if (!done[i] && !message.contains(u"another counter may have sold some"_s)) {
+                const QMutexLocker lock(&mutex);
+                otherErrors << message;
+            }
+        });
+        QVERIFY2(otherErrors.isEmpty(), qPrintable(otherErrors.join(u" | "_s)));
+        QCOMPARE(std::count(done.begin(), done.end(), 1), 1);
+        QCOMPARE(s.value(u"SELECT Quantity FROM tblInventory WHERE InventoryID = 8"_s).toInt(), 0);
+        QCOMPARE(s.value(u"SELECT SUM(QuantityPurchased) FROM tblSalesDetails"_s).toInt(), 5);
+    }
+
+    void returnRacingPaymentsLosesNoFee()
+    {
+        TestStore s;
+        s.addMember(1, u"Ann"_s, u"Smith"_s);
+        s.addMovie(10, u"Alien"_s, 2, 3); // 0.99 a day late
+        constexpr int Tapes = 20;
+        for (int i = 0; i < Tapes; ++i) {
+            s.addTape(1000 + i, 10, true, false, false);
+            s.exec(u"INSERT INTO tblRentals (RentalID, CustomerNumber, VideoID, RentalDate, DueDate, Returned) "
+                   "VALUES (?, 1, ?, '2026-02-01', '2026-02-05', 0)"_s,
+                   {i + 1, 1000 + i});
+        }
+        // One counter takes the tapes back one by one, ten days late; the
+        // other takes payments of a dollar meanwhile.
+        QList<Money> charged;
+        int paid = 0;
+        QString error;
+        onThreads(2, [&](int i) {
+            if (i == 0) {
+                ReturnsStore store(s.path());
+                for (int t = 0; t < Tapes; ++t) {
+                    const ReturnOutcome out = store.returnTapes({1000 + t}, QDate(2026, 2, 15));
+                    if (out.status != ReturnOutcome::Done)
+                        error = store.lastError().clerkText();
+                    charged += out.charges;
+                }
+            } else {
+                ReturnsStore store(s.path());
+                for (int p = 0; p < Tapes; ++p) {
+                    if (store.payFees(1, *Money::parse(u"1"_s)))
+                        ++paid;
+                    else
+                        error = store.lastError().clerkText();
+                }
+            }
+        });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(charged.size(), Tapes);
+        Money total;
+        for (const Money &m : std::as_const(charged))
+            total += m;
+        QCOMPARE(total, *Money::parse(u"9.90"_s) * Tapes);
+        QCOMPARE(paid, Tapes);
+        QCOMPARE(feesOwing(s, 1), total - *Money::parse(u"1"_s) * Tapes);
+        QCOMPARE(s.count(u"tblRentals"_s, u"Returned = 0"_s), 0);
+    }
+
+    void twoManagersAddingTitlesAndItems()
+    {
+        TestStore s;
+        constexpr int Each = 15;
+        QList<qint32> movies[2], items[2];
+        QString error;
+        onThreads(2, [&](int i) {
+            CatalogueStore catalogue(s.path());
+            InventoryStore inventory(s.path());
+            for (int n = 0; n < Each; ++n) {
+                // Both propose the number their grid showed: the same one.
+                const auto movie = catalogue.addMovie(1, {0, u"Title %1-%2"_s.arg(i).arg(n), 1, {}, {}, u"PG"_s, 2});
+                const auto item = inventory.addItem(1, {0, u"Item %1-%2"_s.arg(i).arg(n), Money(), 5});
+                if (!movie || !item)
+                    error = (movie ? inventory.lastError() : catalogue.lastError()).clerkText();
+                else {
+                    movies[i] << *movie;
+                    items[i] << *item;
+                }
+            }
+        });
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(s.value(u"SELECT COUNT(DISTINCT MovieNum) FROM tblMovies"_s).toInt(), 2 * Each);
+        QCOMPARE(s.value(u"SELECT COUNT(DISTINCT InventoryID) FROM tblInventory"_s).toInt(), 2 * Each);
+        for (int i = 0; i < 2; ++i)
+            for (int n = 0; n < Each; ++n)
+                QCOMPARE(s.value(u"SELECT Name FROM tblMovies WHERE MovieNum = ?"_s, {movies[i][n]}).toString(),
+                         u"Title %1-%2"_s.arg(i).arg(n));
+    }
+
+    void serverStoppedMidCheckout()
+    {
+        // A server of this test's own, which it can stop.
+        QTemporaryDir dir;
+        const QString state = dir.filePath(u"server.state"_s);
+        const QString script = qEnvironmentVariable("VIDEOSTORE_TEST_SCRIPT");
+        auto server = [&](const QString &action) {
+            QProcess p;
+            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p.start(u"bash"_s, {script, action, state});
+            return p.waitForFinished(90000) && p.exitCode() == 0;
+        };
+        QVERIFY2(!script.isEmpty() && server(u"start"_s), "the private server did not start");
+        const QByteArray shared = qgetenv("VIDEOSTORE_TEST_SERVER");
+        qputenv("VIDEOSTORE_TEST_SERVER", state.toLocal8Bit());
+        auto restore = qScopeGuard([&] {
+            qputenv("VIDEOSTORE_TEST_SERVER", shared);
+            server(u"stop"_s);
+        });
+        {
+            TestStore s;
+            s.windows().setToday([] { return Today; });
+            s.addMember(1, u"Ann"_s, u"Smith"_s);
+            s.addMovie(10, u"Alien"_s, 2, 1);
+            s.addTape(1001, 10);
+            s.addItem(7, u"Popcorn"_s, u"2.50"_s, 5);
+            // The item line waits long enough for the server to go away under it.
+            s.exec(u"CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(10); "
+                   "RETURN NEW; END $$"_s);
+            s.exec(u"CREATE TRIGGER slow BEFORE INSERT ON tblSalesDetails FOR EACH ROW EXECUTE FUNCTION slow()"_s);
+            const QStringList before = snapshot(s);
+
+            frmCheckout &w = s.windows().checkout();
+            w.show();
+            typeInto(*w.txtMemberID, u"1"_s);
+            clickOn(*w.cmdDisplayInfo);
+            w.SSTab1->setCurrentIndex(1);
+            typeInto(*w.txtVidID, u"1001"_s);
+            clickOn(*w.cmdAdd);
+            w.SSTab1->setCurrentIndex(2);
+            typeInto(*w.txtInvID, u"7"_s);
+            typeInto(*w.txtQuan, u"1"_s);
+            clickOn(*w.cmdBuy);
+            const QStringList bill = listLines(w.List3);
+            QCOMPARE(bill.size(), 2);
+            w.SSTab1->setCurrentIndex(3);
+            clickOn(*w.optCash);
+            typeInto(*w.txtCash, u"20"_s);
+
+            std::thread halt([&] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(800));
+                server(u"halt"_s);
+            });
+            s.ws().answer(Answer::Yes);
+            clickOn(*w.cmdCheckOut);
+            halt.join();
+            QVERIFY2(s.ws().last().prompt.contains(u"server cannot be reached"_s), qPrintable(s.ws().last().prompt));
+            QVERIFY(s.ws().last().prompt.contains(u"Nothing of it was saved"_s));
+            QCOMPARE(listLines(w.List3), bill);
+
+            QVERIFY(server(u"resume"_s));
+            // The support connection went with the server: a fresh one reads.
+            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblRentals"_s).toInt(), 0);
+            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblReceipts"_s).toInt(), 0);
+            QCOMPARE(valueIn(s.path(), u"SELECT InStore FROM tblVideos WHERE VideoID = 1001"_s).toInt(), 1);
+            valueIn(s.path(), u"DROP TRIGGER slow ON tblSalesDetails"_s);
+
+            // The same bill, once more: the window connects again by itself.
+            s.ws().answer(Answer::Yes);
+            s.ws().answer(Answer::No);
+            clickOn(*w.cmdCheckOut);
+            QVERIFY2(w.List3->count() == 0, qPrintable(s.ws().last().prompt));
+            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblRentals WHERE VideoID = 1001"_s).toInt(), 1);
+            QCOMPARE(valueIn(s.path(), u"SELECT Quantity FROM tblInventory WHERE InventoryID = 7"_s).toInt(), 4);
+            Q_UNUSED(before);
+        }
+    }
+
+    void commandsOnAServerStore()
+    {
+        ServerDatabase db;
+        auto run = [](const QStringList &arguments, const QByteArray &storeVariable = {}) {
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove(u"VIDEOSTORE_STORE"_s);
+            if (!storeVariable.isEmpty())
+                env.insert(u"VIDEOSTORE_STORE"_s, QString::fromUtf8(storeVariable));
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(VIDEOSTORE_EXE), arguments);
+            p.waitForFinished(60000);
+            return std::tuple{p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+                              QString::fromUtf8(p.readAllStandardError())};
+        };
+        auto [code, out, err] = run({u"--check"_s}, db.address.toUtf8());
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(u"no store yet"_s), qPrintable(err));
+        QVERIFY(ServerStore::prepare(db.address).ok);
+        std::tie(code, out, err) = run({u"--check"_s}, db.address.toUtf8());
+        QCOMPARE(code, 0);
+        QCOMPARE(out, u"The store %1 is sound: every table in place, version %2.\n"_s.arg(db.address).arg(Schema::Version));
+        std::tie(code, out, err) = run({u"--store"_s, db.address, u"--backup"_s, u"copy.db"_s});
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(u"pg_dump --format=custom"_s) && err.contains(db.address), qPrintable(err));
+        QVERIFY(!QFileInfo::exists(u"copy.db"_s));
+        std::tie(code, out, err) = run({u"--store"_s, db.address, u"--restore"_s, u"copy.db"_s});
+        QCOMPARE(code, 1);
+        QVERIFY2(err.contains(u"pg_restore"_s), qPrintable(err));
+        std::tie(code, out, err) = run({u"--store"_s, db.address, u"--report"_s, u"customer-list"_s, u"--csv"_s,
+                                        QDir::temp().filePath(u"vs-server-list.csv"_s)});
+        QCOMPARE(code, 0);
+        QVERIFY2(out.startsWith(u"Customer List: 0 rows written"_s), qPrintable(out));
+        QFile::remove(QDir::temp().filePath(u"vs-server-list.csv"_s));
+    }
+};
+
+QTEST_MAIN(tst_ServerStore)
+#include "tst_ServerStore.moc"
