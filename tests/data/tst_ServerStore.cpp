@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 
 #include <latch>
+#include <numeric>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -110,23 +111,17 @@ private slots:
     void addressesAreTakenApart()
     {
         QString problem;
-        auto server = StoreLocation::parseServer(u"postgresql://clerk@shop-pc:5433/video?sslmode=require"_s);
-        QVERIFY(server);
-        QCOMPARE(server->user, u"clerk"_s);
-        QCOMPARE(server->host, u"shop-pc"_s);
-        QCOMPARE(server->port, 5433);
-        QCOMPARE(server->database, u"video"_s);
-        QCOMPARE(server->options, QStringList{u"sslmode=require"_s});
-        server = StoreLocation::parseServer(u"postgres:///video?host=/run/post%20gresql&port=5434&user=ann"_s);
-        QVERIFY(server);
-        QCOMPARE(server->host, u"/run/post gresql"_s);
-        QCOMPARE(server->port, 5434);
-        QCOMPARE(server->user, u"ann"_s);
-        server = StoreLocation::parseServer(u"postgresql://%2Fvar%2Frun%2Fpostgresql/video"_s);
-        QVERIFY(server);
-        QCOMPARE(server->host, u"/var/run/postgresql"_s);
-        server = StoreLocation::parseServer(u"postgresql://[::1]:6000/v"_s);
-        QVERIFY(server && server->host == u"::1"_s && server->port == 6000);
+        auto parts = [](const QString &address) {
+            const auto s = StoreLocation::parseServer(address);
+            return s ? u"%1@%2:%3/%4?%5"_s.arg(s->user, s->host).arg(s->port).arg(s->database, s->options.join(u'&'))
+                     : u"refused"_s;
+        };
+        QCOMPARE(parts(u"postgresql://clerk@shop-pc:5433/video?sslmode=require"_s),
+                 u"clerk@shop-pc:5433/video?sslmode=require"_s);
+        QCOMPARE(parts(u"postgres:///video?host=/run/post%20gresql&port=5434&user=ann"_s),
+                 u"ann@/run/post gresql:5434/video?"_s);
+        QVERIFY(parts(u"postgresql://%2Fvar%2Frun%2Fpostgresql/video"_s).contains(u"@/var/run/postgresql:"_s));
+        QVERIFY(parts(u"postgresql://[::1]:6000/v"_s).contains(u"@::1:6000/v"_s));
 
         // A password in the address is refused, and never shown again.
         for (const QString &bad : {u"postgresql://clerk:s3cret@shop-pc/video"_s,
@@ -251,9 +246,7 @@ private slots:
         const QString back = dir.filePath(u"back.db"_s);
         copied = StoreCopy::copy(server.address, back);
         QVERIFY2(copied.ok, qPrintable(copied.message));
-        const QStringList returned = contents(back);
-        for (int i = 0; i < original.size(); ++i)
-            QCOMPARE(returned[i], original[i]);
+        QCOMPARE(contents(back), original);
         QVERIFY(StoreFile::inspect(back, StoreFile::Depth::Everything).problem.isEmpty());
         QCOMPARE(StoreIntegrity::check(back).problems, QStringList());
 
@@ -285,7 +278,7 @@ private slots:
             s.addMember(m, u"First"_s, u"Last %1"_s.arg(m));
 
         // Every counter tries every tape, each with a unit of the last five.
-        std::vector<int> done(counters), refused(counters), failed(counters);
+        std::vector<int> done(counters), refused(counters);
         QStringList otherErrors;
         QMutex mutex;
         // Priced as the counter prices them.
@@ -306,21 +299,15 @@ private slots:
                 } else if (store.lastError().kind == DbError::Kind::Conflict) {
                     ++refused[i];
                 } else {
-                    ++failed[i];
                     const QMutexLocker lock(&mutex);
                     otherErrors << store.lastError().clerkText();
                 }
             }
         });
         QVERIFY2(otherErrors.isEmpty(), qPrintable(otherErrors.join(u" | "_s)));
-        int checkouts = 0, conflicts = 0;
-        for (int i = 0; i < counters; ++i) {
-            checkouts += done[i];
-            conflicts += refused[i];
-        }
         // Each tape once, the rest refused with the other counter named.
-        QCOMPARE(checkouts, 4);
-        QCOMPARE(conflicts, 4 * counters - 4);
+        QCOMPARE(std::accumulate(done.begin(), done.end(), 0), 4);
+        QCOMPARE(std::accumulate(refused.begin(), refused.end(), 0), 4 * counters - 4);
         QCOMPARE(s.count(u"tblRentals"_s), 4);
         QCOMPARE(s.value(u"SELECT COUNT(DISTINCT RentalID) FROM tblRentals"_s).toInt(), 4);
         QCOMPARE(s.value(u"SELECT COUNT(DISTINCT SaleID) FROM tblReceipts"_s).toInt(), 4);
@@ -454,7 +441,6 @@ private slots:
             s.exec(u"CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(10); "
                    "RETURN NEW; END $$"_s);
             s.exec(u"CREATE TRIGGER slow BEFORE INSERT ON tblSalesDetails FOR EACH ROW EXECUTE FUNCTION slow()"_s);
-            const QStringList before = snapshot(s);
 
             frmCheckout &w = s.windows().checkout();
             w.show();
@@ -463,8 +449,7 @@ private slots:
             buy(w, u"7"_s, u"1"_s);
             const QStringList bill = listLines(w.List3);
             QCOMPARE(bill.size(), 2);
-            w.SSTab1->setCurrentIndex(3);
-            clickOn(*w.optCash);
+            payBy(w, w.optCash);
             typeInto(*w.txtCash, u"20"_s);
 
             std::thread halt([&] {
@@ -492,7 +477,6 @@ private slots:
             QVERIFY2(w.List3->count() == 0, qPrintable(s.ws().last().prompt));
             QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblRentals WHERE VideoID = 1001"_s).toInt(), 1);
             QCOMPARE(valueIn(s.path(), u"SELECT Quantity FROM tblInventory WHERE InventoryID = 7"_s).toInt(), 4);
-            Q_UNUSED(before);
         }
     }
 
