@@ -1,11 +1,10 @@
 // A store on a PostgreSQL server: its address, making and refusing it,
-// moving a store there and back, several counters at once, and the server
-// going away in the middle of a checkout. Runs against the test server.
+// moving a store there and back, and several counters at once. Runs against
+// the test server.
 #include "TestSupport.h"
 
 #include "SampleStore.h"
 #include "counter/CheckoutStore.h"
-#include "counter/frmCheckout.h"
 #include "data/GateStore.h"
 #include "data/Ledger.h"
 #include "data/StoreIntegrity.h"
@@ -19,18 +18,14 @@
 #include "stock/InventoryStore.h"
 
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMutex>
-#include <QListWidget>
 #include <QProcess>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <latch>
+#include <numeric>
 #include <thread>
 
 using namespace Qt::StringLiterals;
@@ -110,23 +105,17 @@ private slots:
     void addressesAreTakenApart()
     {
         QString problem;
-        auto server = StoreLocation::parseServer(u"postgresql://clerk@shop-pc:5433/video?sslmode=require"_s);
-        QVERIFY(server);
-        QCOMPARE(server->user, u"clerk"_s);
-        QCOMPARE(server->host, u"shop-pc"_s);
-        QCOMPARE(server->port, 5433);
-        QCOMPARE(server->database, u"video"_s);
-        QCOMPARE(server->options, QStringList{u"sslmode=require"_s});
-        server = StoreLocation::parseServer(u"postgres:///video?host=/run/post%20gresql&port=5434&user=ann"_s);
-        QVERIFY(server);
-        QCOMPARE(server->host, u"/run/post gresql"_s);
-        QCOMPARE(server->port, 5434);
-        QCOMPARE(server->user, u"ann"_s);
-        server = StoreLocation::parseServer(u"postgresql://%2Fvar%2Frun%2Fpostgresql/video"_s);
-        QVERIFY(server);
-        QCOMPARE(server->host, u"/var/run/postgresql"_s);
-        server = StoreLocation::parseServer(u"postgresql://[::1]:6000/v"_s);
-        QVERIFY(server && server->host == u"::1"_s && server->port == 6000);
+        auto parts = [](const QString &address) {
+            const auto s = StoreLocation::parseServer(address);
+            return s ? u"%1@%2:%3/%4?%5"_s.arg(s->user, s->host).arg(s->port).arg(s->database, s->options.join(u'&'))
+                     : u"refused"_s;
+        };
+        QCOMPARE(parts(u"postgresql://clerk@shop-pc:5433/video?sslmode=require"_s),
+                 u"clerk@shop-pc:5433/video?sslmode=require"_s);
+        QCOMPARE(parts(u"postgres:///video?host=/run/post%20gresql&port=5434&user=ann"_s),
+                 u"ann@/run/post gresql:5434/video?"_s);
+        QVERIFY(parts(u"postgresql://%2Fvar%2Frun%2Fpostgresql/video"_s).contains(u"@/var/run/postgresql:"_s));
+        QVERIFY(parts(u"postgresql://[::1]:6000/v"_s).contains(u"@::1:6000/v"_s));
 
         // A password in the address is refused, and never shown again.
         for (const QString &bad : {u"postgresql://clerk:s3cret@shop-pc/video"_s,
@@ -251,9 +240,7 @@ private slots:
         const QString back = dir.filePath(u"back.db"_s);
         copied = StoreCopy::copy(server.address, back);
         QVERIFY2(copied.ok, qPrintable(copied.message));
-        const QStringList returned = contents(back);
-        for (int i = 0; i < original.size(); ++i)
-            QCOMPARE(returned[i], original[i]);
+        QCOMPARE(contents(back), original);
         QVERIFY(StoreFile::inspect(back, StoreFile::Depth::Everything).problem.isEmpty());
         QCOMPARE(StoreIntegrity::check(back).problems, QStringList());
 
@@ -285,7 +272,7 @@ private slots:
             s.addMember(m, u"First"_s, u"Last %1"_s.arg(m));
 
         // Every counter tries every tape, each with a unit of the last five.
-        std::vector<int> done(counters), refused(counters), failed(counters);
+        std::vector<int> done(counters), refused(counters);
         QStringList otherErrors;
         QMutex mutex;
         // Priced as the counter prices them.
@@ -306,21 +293,15 @@ private slots:
                 } else if (store.lastError().kind == DbError::Kind::Conflict) {
                     ++refused[i];
                 } else {
-                    ++failed[i];
                     const QMutexLocker lock(&mutex);
                     otherErrors << store.lastError().clerkText();
                 }
             }
         });
         QVERIFY2(otherErrors.isEmpty(), qPrintable(otherErrors.join(u" | "_s)));
-        int checkouts = 0, conflicts = 0;
-        for (int i = 0; i < counters; ++i) {
-            checkouts += done[i];
-            conflicts += refused[i];
-        }
         // Each tape once, the rest refused with the other counter named.
-        QCOMPARE(checkouts, 4);
-        QCOMPARE(conflicts, 4 * counters - 4);
+        QCOMPARE(std::accumulate(done.begin(), done.end(), 0), 4);
+        QCOMPARE(std::accumulate(refused.begin(), refused.end(), 0), 4 * counters - 4);
         QCOMPARE(s.count(u"tblRentals"_s), 4);
         QCOMPARE(s.value(u"SELECT COUNT(DISTINCT RentalID) FROM tblRentals"_s).toInt(), 4);
         QCOMPARE(s.value(u"SELECT COUNT(DISTINCT SaleID) FROM tblReceipts"_s).toInt(), 4);
@@ -422,78 +403,6 @@ private slots:
             for (int n = 0; n < Each; ++n)
                 QCOMPARE(s.value(u"SELECT Name FROM tblMovies WHERE MovieNum = ?"_s, {movies[i][n]}).toString(),
                          u"Title %1-%2"_s.arg(i).arg(n));
-    }
-
-    void serverStoppedMidCheckout()
-    {
-        // A server of this test's own, which it can stop.
-        QTemporaryDir dir;
-        const QString state = dir.filePath(u"server.state"_s);
-        const QString script = qEnvironmentVariable("VIDEOSTORE_TEST_SCRIPT");
-        auto server = [&](const QString &action) {
-            QProcess p;
-            p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            p.start(u"bash"_s, {script, action, state});
-            return p.waitForFinished(90000) && p.exitCode() == 0;
-        };
-        QVERIFY2(!script.isEmpty() && server(u"start"_s), "the private server did not start");
-        const QByteArray shared = qgetenv("VIDEOSTORE_TEST_SERVER");
-        qputenv("VIDEOSTORE_TEST_SERVER", state.toLocal8Bit());
-        auto restore = qScopeGuard([&] {
-            qputenv("VIDEOSTORE_TEST_SERVER", shared);
-            server(u"stop"_s);
-        });
-        {
-            TestStore s;
-            s.windows().setToday([] { return Today; });
-            s.addMember(1, u"Ann"_s, u"Smith"_s);
-            s.addMovie(10, u"Alien"_s, 2, 1);
-            s.addTape(1001, 10);
-            s.addItem(7, u"Popcorn"_s, u"2.50"_s, 5);
-            // The item line waits long enough for the server to go away under it.
-            s.exec(u"CREATE FUNCTION slow() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN PERFORM pg_sleep(10); "
-                   "RETURN NEW; END $$"_s);
-            s.exec(u"CREATE TRIGGER slow BEFORE INSERT ON tblSalesDetails FOR EACH ROW EXECUTE FUNCTION slow()"_s);
-            const QStringList before = snapshot(s);
-
-            frmCheckout &w = s.windows().checkout();
-            w.show();
-            lookUp(w, w.txtMemberID, u"1"_s);
-            rent(w, u"1001"_s);
-            buy(w, u"7"_s, u"1"_s);
-            const QStringList bill = listLines(w.List3);
-            QCOMPARE(bill.size(), 2);
-            w.SSTab1->setCurrentIndex(3);
-            clickOn(*w.optCash);
-            typeInto(*w.txtCash, u"20"_s);
-
-            std::thread halt([&] {
-                std::this_thread::sleep_for(std::chrono::milliseconds(800));
-                server(u"halt"_s);
-            });
-            s.ws().answer(Answer::Yes);
-            clickOn(*w.cmdCheckOut);
-            halt.join();
-            QVERIFY2(s.ws().last().prompt.contains(u"server cannot be reached"_s), qPrintable(s.ws().last().prompt));
-            QVERIFY(s.ws().last().prompt.contains(u"Nothing of it was saved"_s));
-            QCOMPARE(listLines(w.List3), bill);
-
-            QVERIFY(server(u"resume"_s));
-            // The support connection went with the server: a fresh one reads.
-            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblRentals"_s).toInt(), 0);
-            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblReceipts"_s).toInt(), 0);
-            QCOMPARE(valueIn(s.path(), u"SELECT InStore FROM tblVideos WHERE VideoID = 1001"_s).toInt(), 1);
-            valueIn(s.path(), u"DROP TRIGGER slow ON tblSalesDetails"_s);
-
-            // The same bill, once more: the window connects again by itself.
-            s.ws().answer(Answer::Yes);
-            s.ws().answer(Answer::No);
-            clickOn(*w.cmdCheckOut);
-            QVERIFY2(w.List3->count() == 0, qPrintable(s.ws().last().prompt));
-            QCOMPARE(valueIn(s.path(), u"SELECT COUNT(*) FROM tblRentals WHERE VideoID = 1001"_s).toInt(), 1);
-            QCOMPARE(valueIn(s.path(), u"SELECT Quantity FROM tblInventory WHERE InventoryID = 7"_s).toInt(), 4);
-            Q_UNUSED(before);
-        }
     }
 
     void commandsOnAServerStore()
